@@ -6,6 +6,7 @@
 #include "support/PgWegwerfServer.h"
 #include "support/TempHost.h"
 
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -13,8 +14,12 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <arpa/inet.h>
 #include <atomic>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace zafku;
 
@@ -135,7 +140,7 @@ TEST_P(MeisterListeTest, OffersPlayersWithPointsAndShowsTheListNumbered) {
     SitzungsDaten daten;
     daten.nSpieler = 4;
     const QString lang = QStringLiteral("Anna-Lena Sophie Mai"); // 20 characters
-    daten.spielerName = {lang, "Tim", "Jörg", "Computer"};
+    daten.spielerName = {lang, "Tim", "Jö\rrg", "Computer"};
     daten.punkte[0][0] = 40;
     daten.punkte[1][0] = 0;
     daten.punkte[2][0] = 1;
@@ -149,11 +154,11 @@ TEST_P(MeisterListeTest, OffersPlayersWithPointsAndShowsTheListNumbered) {
     ASSERT_EQ(zeilen.size(), 4); // no row for Tim
     EXPECT_EQ(zeilen[0], (MeisterEintrag{"Computer", kZafku, "06.12.2026", 120}));
     EXPECT_EQ(zeilen[1].name, lang);
-    EXPECT_EQ(zeilen[2].name, "Jörg") << "a single point counts";
+    EXPECT_EQ(zeilen[2].name, "Jö\rrg") << "a single point counts";
 
     const MeisterListe::Anzeige a = liste->zeigeListe();
     EXPECT_EQ(a.lfdNr + a.namen + a.daten + a.punkte + a.fehler,
-              "1.\r2.\r3.\rComputer\rAnna-Lena Sophie M\rJörg\r06.12.2026\r06.12.2026\r"
+              "1.\r2.\r3.\rComputer\rAnna-Lena Sophie M\rJö rg\r06.12.2026\r06.12.2026\r"
               "06.12.2026\r120\r40\r1\r");
 }
 
@@ -194,6 +199,10 @@ TEST(MeisterStoerung, NamesTheStoreAndWhatIsWrong) {
     QTemporaryDir dir;
     const QString mdb = dir.filePath("Meister.mdb");
     const QString leer = dir.filePath("kein-server");
+    // A server that never says a word: without an event loop the kernel alone accepts.
+    QTcpServer stumm;
+    ASSERT_TRUE(stumm.listen(QHostAddress::LocalHost));
+    const QString still = QString("host=127.0.0.1 port=%1 user=zafku").arg(stumm.serverPort());
     const struct {
         const char* was;
         std::function<std::unique_ptr<MeisterSpeicher>()> speicher;
@@ -221,6 +230,9 @@ TEST(MeisterStoerung, NamesTheStoreAndWhatIsWrong) {
         {"server not running",
          [&] { return std::make_unique<PgMeisterSpeicher>("host=" + leer + " user=zafku"); },
          "nicht erreichbar", "host=" + leer + " user=zafku"},
+        {"server that stays silent",
+         [&] { return std::make_unique<PgMeisterSpeicher>(still, 1, 1); }, "antwortet nicht",
+         still},
         {"password in Vokra.ini",
          [&] { return std::make_unique<PgMeisterSpeicher>("postgresql://zafku:geheim@schule/z"); },
          "Kennwort", "Vokra.ini"},
