@@ -6,7 +6,6 @@
 #include "support/PgWegwerfServer.h"
 #include "support/TempHost.h"
 
-#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -193,16 +192,69 @@ TEST_P(MeisterListeTest, TwentyGamesEndingAtOnceLoseNoTopTenEntry) {
 INSTANTIATE_TEST_SUITE_P(BothStores, MeisterListeTest, ::testing::Values("SQLite", "PostgreSQL"),
                          [](const auto& info) { return info.param; });
 
+// A server that accepts and, when it greets, answers the greeting as one without password
+// or encryption would; after that it never says a word.
+class StummerServer {
+  public:
+    explicit StummerServer(bool gruesst) : gruesst_(gruesst) {
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t l = sizeof a;
+        if (::bind(fd_, reinterpret_cast<sockaddr*>(&a), l) != 0 || ::listen(fd_, 8) != 0 ||
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &l) != 0)
+            std::abort();
+        verbindung_ = QString("host=127.0.0.1 port=%1 user=zafku").arg(ntohs(a.sin_port));
+        faden_ = std::thread([this] {
+            for (int k; (k = ::accept(fd_, nullptr, nullptr)) >= 0;) {
+                kunden_.push_back(k);
+                if (gruesst_)
+                    gruesse(k);
+            }
+        });
+    }
+    ~StummerServer() {
+        ::shutdown(fd_, SHUT_RDWR);
+        faden_.join();
+        for (int k : kunden_)
+            ::close(k);
+        ::close(fd_);
+    }
+    const QString& verbindung() const { return verbindung_; }
+
+  private:
+    static void gruesse(int k) {
+        for (;;) {
+            uint32_t kopf[2];
+            if (::recv(k, kopf, sizeof kopf, MSG_WAITALL) != sizeof kopf)
+                return;
+            // Encryption is declined; the startup message is answered "ready".
+            if (ntohl(kopf[1]) == 80877103 || ntohl(kopf[1]) == 80877104) {
+                ::send(k, "N", 1, MSG_NOSIGNAL);
+                continue;
+            }
+            std::vector<char> rest(ntohl(kopf[0]) - sizeof kopf);
+            ::recv(k, rest.data(), rest.size(), MSG_WAITALL);
+            static const char bereit[] = {'R', 0, 0, 0, 8, 0, 0, 0, 0, 'Z', 0, 0, 0, 5, 'I'};
+            ::send(k, bereit, sizeof bereit, MSG_NOSIGNAL);
+            return;
+        }
+    }
+
+    const bool gruesst_;
+    const int fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    QString verbindung_;
+    std::vector<int> kunden_;
+    std::thread faden_;
+};
+
 // The end reports a failing store in German, in short lines, naming the store, the players
 // whose points are missing and what is wrong; the list shows the same instead of rows.
 TEST(MeisterStoerung, NamesTheStoreAndWhatIsWrong) {
     QTemporaryDir dir;
     const QString mdb = dir.filePath("Meister.mdb");
     const QString leer = dir.filePath("kein-server");
-    // A server that never says a word: without an event loop the kernel alone accepts.
-    QTcpServer stumm;
-    ASSERT_TRUE(stumm.listen(QHostAddress::LocalHost));
-    const QString still = QString("host=127.0.0.1 port=%1 user=zafku").arg(stumm.serverPort());
+    const StummerServer stumm(false), gruss(true);
     const struct {
         const char* was;
         std::function<std::unique_ptr<MeisterSpeicher>()> speicher;
@@ -231,8 +283,11 @@ TEST(MeisterStoerung, NamesTheStoreAndWhatIsWrong) {
          [&] { return std::make_unique<PgMeisterSpeicher>("host=" + leer + " user=zafku"); },
          "nicht erreichbar", "host=" + leer + " user=zafku"},
         {"server that stays silent",
-         [&] { return std::make_unique<PgMeisterSpeicher>(still, 1, 1); }, "antwortet nicht",
-         still},
+         [&] { return std::make_unique<PgMeisterSpeicher>(stumm.verbindung(), 1, 1); },
+         "antwortet nicht", stumm.verbindung()},
+        {"server silent once it has greeted",
+         [&] { return std::make_unique<PgMeisterSpeicher>(gruss.verbindung(), 1, 1); },
+         "antwortet nicht", gruss.verbindung()},
         {"password in Vokra.ini",
          [&] { return std::make_unique<PgMeisterSpeicher>("postgresql://zafku:geheim@schule/z"); },
          "Kennwort", "Vokra.ini"},
